@@ -1,0 +1,1 @@
+#include "appinfo.h"
