@@ -3,28 +3,16 @@
 #include <QString>
 #include <optional>
 
-// The project store's connection as the options dialog shows it: provider, data source, user id
-// and password, read from and written to the setting "StoreConnection":
-//   (empty)                                           the SQLite file ERD.db in the user's data
-//   folder sqlite:PATH, or a PATH ending in ".db"            that SQLite file
-//   postgresql://USER[:PASSWORD]@HOST[:PORT]/DBNAME   a PostgreSQL server
-struct ConnectionFields {
-    enum class Provider { SQLite, PostgreSQL };
+#include "databaseurl.h"
 
-    Provider provider = Provider::SQLite;
-    // SQLite: the file, empty for the default one. PostgreSQL: HOST[:PORT]/DBNAME.
-    QString dataSource;
-    QString userId;    // PostgreSQL only
-    QString password;  // PostgreSQL only
+// The project store's connection as the options window shows it: the fields of the setting
+// "StoreConnection" (provider, data source, user id, password) and back.
 
-    // The fields of a stored connection; nullopt when the text is none of the forms above.
-    static std::optional<ConnectionFields> fromSetting(const QString& text);
-    // The setting for these fields; nullopt, with the reason in *problem, when they name no
-    // usable connection (a PostgreSQL data source without host or database, a bad port).
-    std::optional<QString> toSetting(QString* problem = nullptr) const;
+// The fields of a stored connection. Nothing stored shows the default SQLite file; a setting of
+// no known form is shown as it stands, as an SQLite data source, for the user to correct.
+DatabaseUrl connectionFieldsOf(const QString& setting);
 
-    bool operator==(const ConnectionFields&) const = default;
-};
-
-// The SQLite file used when nothing is configured.
-QString defaultStoreFile();
+// The setting for the fields shown; nullopt, with the message for the user in *problem, when they
+// name no usable connection. The default SQLite file is written as nothing, so the setting keeps
+// following the user's data folder.
+std::optional<QString> connectionSettingOf(const DatabaseUrl& fields, QString* problem = nullptr);
