@@ -16,6 +16,7 @@
 #include "settingskey.h"
 #include "settingvalues.h"
 #include "sqlscript.h"
+#include "stderrprogress.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ std::optional<ConvertOptions> parseConvertOptions(const QStringList& arguments) 
     if (!given->contains(QStringLiteral("--db")) || !given->contains(QStringLiteral("--project")) ||
         options.output.isEmpty()) {
         printError(QStringLiteral(
-            "usage: relvane convert --db URL --project NAME --output FILE.xlsx [--fkpk 0|1]"));
+            "usage: relvane convert --db URL --project NAME --output FILE.xlsx [--fkpk 0|1] [--progress]"));
         return std::nullopt;
     }
     return options;
@@ -185,7 +186,7 @@ QString commandLineHelp() {
         "Without a command, starts the Relvane ER diagram editor.\n"
         "\n"
         "Commands:\n"
-        "  convert --db URL --project NAME --output FILE.xlsx [--fkpk 0|1]\n"
+        "  convert --db URL --project NAME --output FILE.xlsx [--fkpk 0|1] [--progress]\n"
         "              load project NAME from the database URL, validate it and write its\n"
         "              relational model to FILE.xlsx. URL: a path ending in .db or sqlite:PATH\n"
         "              (an SQLite file), or postgresql://USER[:PASSWORD]@HOST[:PORT]/DBNAME.\n"
@@ -217,8 +218,9 @@ int runConvertCommand(const QStringList& arguments) {
     if (const auto status = loadAndValidate(options->db, options->project, editor)) return *status;
 
     const ConvertResult result =
-        writeWorkbook(diagram, options->output, options->fkpk.value_or(fkpkSetting()));
+        writeWorkbook(diagram, options->output, options->fkpk.value_or(fkpkSetting()), progress.get());
     switch (result.status) {
+        case ConvertResult::Status::Cancelled:  // nothing on the command line stops it
         case ConvertResult::Status::Refused:
             if (!result.error.isEmpty()) printError(result.error);
             return ExitRefused;
