@@ -12,6 +12,7 @@
 #include "diagramwarnings.h"
 #include "editor.h"
 #include "mapping.h"
+#include "outputpath.h"
 #include "projectstore.h"
 #include "schematext.h"
 #include "settingskey.h"
@@ -120,11 +121,13 @@ QString commandLineHelp() {
         "  convert --db URL --project NAME --output FILE.xlsx [--fkpk 0|1] [--progress]\n"
         "              load project NAME from the database URL, validate it and write its\n"
         "              relational model to FILE.xlsx. URL: a path ending in .db or sqlite:PATH\n"
-        "              (an SQLite file), or postgresql://USER[:PASSWORD]@HOST[:PORT]/DBNAME.\n"
+        "              (an SQLite file), or postgresql://USER[:PASSWORD]@HOST[:PORT]/DBNAME\n"
+        "              [?statement_timeout=SECONDS] (default 30). The database is only read.\n"
         "              --fkpk 1 draws foreign keys as elbowed arrows, 0 as straight ones\n"
         "              (default: the FKPK setting). Exit status 0: written; 1: validation\n"
-        "              failed or no such project; 2: usage error, unreachable database or\n"
-        "              unwritable file.\n"
+        "              failed or no such project; 2: usage error, unreachable database,\n"
+        "              unwritable file, or an --output that exists and is no regular file or\n"
+        "              is the database itself.\n"
         "  sql --db URL --project NAME [--dialect sqlite|postgresql|mysql] [--output FILE.sql]\n"
         "              load and validate project NAME like convert and write its relational\n"
         "              model as an SQL script (CREATE TABLE, primary and foreign keys) for the\n"
@@ -164,6 +167,10 @@ int runConvertCommand(const QStringList& given) {
     StderrProgress progress(arguments);
     const std::optional<ConvertOptions> options = parseConvertOptions(arguments);
     if (!options) return ExitUsageOrSystem;
+    if (const auto refused = refuseOutputPath(options->output, options->db)) {
+        printError(QStringLiteral("relvane convert: ") + *refused);
+        return ExitUsageOrSystem;
+    }
 
     HeadlessProject project;
     Diagram& diagram = project.diagram;
@@ -190,6 +197,12 @@ int runConvertCommand(const QStringList& given) {
 int runSqlCommand(const QStringList& arguments) {
     const std::optional<SqlOptions> options = parseSqlOptions(arguments);
     if (!options) return ExitUsageOrSystem;
+    if (!options->output.isEmpty()) {
+        if (const auto refused = refuseOutputPath(options->output, options->db)) {
+            printError(QStringLiteral("relvane sql: ") + *refused);
+            return ExitUsageOrSystem;
+        }
+    }
 
     HeadlessProject project;
     Diagram& diagram = project.diagram;

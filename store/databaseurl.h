@@ -6,7 +6,8 @@
 // Where projects are stored, as the setting "StoreConnection" holds it:
 //   (nothing)                                      the SQLite file ERD.db in the user's data folder
 //   sqlite:PATH, or a PATH ending in ".db"         that SQLite file
-//   postgresql://USER[:PASSWORD]@HOST[:PORT]/DBNAME  a PostgreSQL server
+//   postgresql://USER[:PASSWORD]@HOST[:PORT]/DBNAME[?statement_timeout=SECONDS]
+//                                                  a PostgreSQL server
 // The fields are the ones the options dialog shows: provider, data source, user id, password.
 struct DatabaseUrl {
     enum class Provider { SQLite, PostgreSQL };
@@ -16,6 +17,10 @@ struct DatabaseUrl {
     QString dataSource;
     QString userId;    // PostgreSQL only
     QString password;  // PostgreSQL only; empty lets libpq look in ~/.pgpass or PGPASSWORD
+    // PostgreSQL only: how long one statement may run before the server cancels it (and the
+    // operation fails with its transaction rolled back); 0 for no limit.
+    static constexpr int kDefaultStatementTimeout = 30;
+    int statementTimeoutSeconds = kDefaultStatementTimeout;
 
     // Reads a URL; an empty text gives the default SQLite file. nullopt, with the reason in
     // *error, when the text is not a URL of the forms above.
