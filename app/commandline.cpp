@@ -39,8 +39,9 @@ std::optional<ConvertOptions> parseConvertOptions(const QStringList& arguments) 
     options.output = given->value(QStringLiteral("--output"));
     if (given->contains(QStringLiteral("--fkpk"))) {
         const QString value = given->value(QStringLiteral("--fkpk"));
-        if (value != QLatin1String("0") && value != QLatin1String("1")) {
-            printError(QStringLiteral("relvane convert: --fkpk takes 0 or 1"));
+        if (value != QLatin1String("0") && value != QLatin1String("1") &&
+            value != QLatin1String("2")) {
+            printError(QStringLiteral("relvane convert: --fkpk takes 0, 1 or 2"));
             return std::nullopt;
         }
         options.fkpk = value.toInt();
@@ -48,7 +49,8 @@ std::optional<ConvertOptions> parseConvertOptions(const QStringList& arguments) 
     if (!given->contains(QStringLiteral("--db")) || !given->contains(QStringLiteral("--project")) ||
         options.output.isEmpty()) {
         printError(QStringLiteral(
-            "usage: relvane convert --db URL --project NAME --output FILE.xlsx [--fkpk 0|1] [--progress]"));
+            "usage: relvane convert --db URL --project NAME --output FILE.xlsx [--fkpk 0|1|2] "
+            "[--progress]"));
         return std::nullopt;
     }
     return options;
@@ -103,8 +105,8 @@ std::optional<int> loadAndValidate(const QString& db, const QString& name, Edito
 // The arrow style the settings ask for; their first-run value when unset or unreadable.
 int fkpkSetting() {
     SettingsKey key(defaultSettingsFileName());
-    if (!key.exists()) return 1;
-    return settingToInt16(key.read(QStringLiteral("FKPK"))).value_or(1);
+    if (!key.exists()) return 2;
+    return settingToInt16(key.read(QStringLiteral("FKPK"))).value_or(2);
 }
 
 }  // namespace
@@ -118,14 +120,15 @@ QString commandLineHelp() {
         "messages (default: the Language setting, else zh_TW).\n"
         "\n"
         "Commands:\n"
-        "  convert --db URL --project NAME --output FILE.xlsx [--fkpk 0|1] [--progress]\n"
+        "  convert --db URL --project NAME --output FILE.xlsx [--fkpk 0|1|2] [--progress]\n"
         "              load project NAME from the database URL, validate it and write its\n"
         "              relational model to FILE.xlsx. URL: a path ending in .db or sqlite:PATH\n"
         "              (an SQLite file), or postgresql://USER[:PASSWORD]@HOST[:PORT]/DBNAME\n"
         "              [?statement_timeout=SECONDS] (default 30). The database is only read.\n"
-        "              --fkpk 1 draws foreign keys as elbowed arrows, 0 as straight ones\n"
-        "              (default: the FKPK setting). Exit status 0: written; 1: validation\n"
-        "              failed or no such project; 2: usage error, unreachable database,\n"
+        "              --fkpk 2 routes the foreign keys' arrows around the text, 1 draws\n"
+        "              them as elbows, 0 as straight lines (default: the FKPK setting, else\n"
+        "              2). Exit status 0: written; 1: validation failed or no such\n"
+        "              project; 2: usage error, unreachable database,\n"
         "              unwritable file, or an --output that exists and is no regular file or\n"
         "              is the database itself.\n"
         "  sql --db URL --project NAME [--dialect sqlite|postgresql|mysql] [--output FILE.sql]\n"
