@@ -41,6 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         UrlCase{"sqlite:projects", P::SQLite, "projects", "", ""},
         UrlCase{"/home/ann/my projects.db", P::SQLite, "/home/ann/my projects.db", "", ""},
         UrlCase{"  ./ERD.DB ", P::SQLite, "./ERD.DB", "", ""},
+        UrlCase{"homework/alice.relvane", P::SQLite, "homework/alice.relvane", "", ""},
+        UrlCase{"class.sqlite3", P::SQLite, "class.sqlite3", "", ""},
         UrlCase{"postgresql://relvane@127.0.0.1:55432/relvane_test", P::PostgreSQL,
                 "127.0.0.1:55432/relvane_test", "relvane", ""},
         UrlCase{"postgres://ann:s3cret@db.school.example/erd", P::PostgreSQL,
