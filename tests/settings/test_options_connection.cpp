@@ -63,6 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
                               "postgresql://a%20b:p%2Fw%23%3F@db.school:5433/erd", nullptr},
                       Written{Provider::PostgreSQL, "db.school/erd", "u", "",
                               "postgresql://u@db.school/erd", nullptr},
+                      // Any valid host name, whatever its letters: kept in the form the store
+                      // reads.
+                      Written{Provider::PostgreSQL, "DB.School:5433/erd", "u", "",
+                              "postgresql://u@db.school:5433/erd", nullptr},
+                      Written{Provider::PostgreSQL, "資料庫.學校.tw/erd", "u", "",
+                              "postgresql://u@xn--1xt27my50b.xn--n9so80a.tw/erd", nullptr},
                       Written{Provider::PostgreSQL, "", "u", "", nullptr, kShape},
                       Written{Provider::PostgreSQL, "db.school", "u", "", nullptr, kShape},
                       Written{Provider::PostgreSQL, "/erd", "u", "", nullptr, kShape},

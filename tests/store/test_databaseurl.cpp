@@ -84,6 +84,15 @@ INSTANTIATE_TEST_SUITE_P(Malformed, RejectUrl,
                                          "postgresql://u@host/erd?statement_timeout=-1", "sqlite:",
                                          "ERD.mdb", "Provider=OraOLEDB.Oracle.1;Data Source=x"));
 
+TEST(DatabaseUrl, AMistypedUrlIsRefusedWithoutItsPassword) {
+    for (const char* typed : {"postgresql://ann:s3cret@db.school:99999/erd",
+                              "postgresql://ann:s3cret%@db.school/erd", "ann:s3cret@db.school"}) {
+        QString error;
+        EXPECT_FALSE(DatabaseUrl::parse(QString::fromUtf8(typed), &error));
+        EXPECT_FALSE(error.contains("s3cret")) << error.toStdString();
+    }
+}
+
 TEST(DatabaseUrl, NothingConfiguredMeansErdDbInTheUsersDataFolder) {
     const auto url = DatabaseUrl::parse(QString());
     ASSERT_TRUE(url);
